@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "league/error.h"
 
@@ -116,6 +117,19 @@ void Quorva::chooseLeague() {
     if (accepted) break;
   }
   loadLeague(fileName_);
+}
+
+bool Quorva::loadGivenLeague(const std::string& fileName) {
+  std::error_code ec;
+  const auto full = std::filesystem::absolute(fileName, ec).lexically_normal();
+  const std::string name = full.filename().string();
+  fileName_ = ui::joinPath(full.parent_path().string(), name);
+  if (!isLeagueFileName(name)) {
+    host_.message("Invalid League File", ui::Title::none());
+    noLeague();
+    return false;
+  }
+  return loadLeague(fileName_);
 }
 
 bool Quorva::loadLeague(const std::string& fullName) {

@@ -35,6 +35,9 @@ class Quorva final : public ui::Form {
   // scan with progress, picker list, tool buttons.  A league that cannot be loaded is reported
   // in a message box and leaves no league loaded.  Returns whether the league was loaded.
   bool loadLeague(const std::string& fullName);
+  // Loads a league file named on the command line: its name goes through the same check as a
+  // dialog's choice and it is loaded under its full name (directory, "/", file name).
+  bool loadGivenLeague(const std::string& fileName);
 
   // Whether a dialog's file name is accepted as a league file: its last four characters are
   // exactly ".LGE".

@@ -10,7 +10,7 @@ Shell::~Shell() { state_.league.CloseLeague(); }
 void Shell::start(const std::string& leagueFile) {
   quorva_.onLoad();
   host_.show(quorva_);
-  if (!leagueFile.empty()) quorva_.loadLeague(leagueFile);
+  if (!leagueFile.empty()) quorva_.loadGivenLeague(leagueFile);
 }
 
 void Shell::showMainMenu() { host_.show(quorva_); }

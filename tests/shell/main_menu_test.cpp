@@ -216,12 +216,19 @@ TEST_F(MainMenu, ALeagueGivenAtStartLoadsAsAnAcceptedChoice) {
   EXPECT_TRUE(shell2.mainMenu().button(Quorva::Trades).enabled);
   EXPECT_NE(std::find(host2.events.begin(), host2.events.end(), "show Plswait"), host2.events.end());
 
-  ui::ScriptedHost host3;
-  Shell shell3{host3};
-  shell3.start(full("MISSING.LGE"));
-  ASSERT_EQ(host3.messages.size(), 1u);
-  EXPECT_EQ(shell3.mainMenu().frame().caption, NoLeague);
-  EXPECT_FALSE(shell3.mainMenu().button(Quorva::EditTeam).enabled);
+  for (const std::string bad : {"MISSING.LGE", "start.lge"}) {
+    writeLeague("start.lge", {"Atlanta"});
+    ui::ScriptedHost host3;
+    Shell shell3{host3};
+    shell3.start(full(bad));
+    ASSERT_EQ(host3.messages.size(), 1u) << bad;
+    if (bad == "start.lge") {
+      EXPECT_EQ(host3.messages[0].text, "Invalid League File");
+    }
+    EXPECT_EQ(shell3.mainMenu().frame().caption, NoLeague) << bad;
+    EXPECT_FALSE(shell3.mainMenu().button(Quorva::EditTeam).enabled) << bad;
+    EXPECT_FALSE(shell3.state().league.isOpen()) << bad;
+  }
 }
 
 TEST_F(MainMenu, EditTeamOpensThePickerForAnEdit) {
