@@ -114,6 +114,7 @@ bool messageBox(finalcut::FWidget* parent, std::string_view text, const Title& t
   if (title.kind == Title::Kind::Text) caption = screenText(title.text);
   finalcut::FMessageBox box{caption, screenText(wrapLines(text, 60)), question ? BT::Yes : BT::Ok,
                             question ? BT::No : BT::Reject, BT::Reject, parent};
+  box.setTitlebarButtonVisibility(false);  // no window menu: a message box is only answered
   return box.exec() == BT::Yes;
 }
 
@@ -137,6 +138,7 @@ std::optional<FileChoice> fileDialog(finalcut::FWidget* parent, const FileReques
                             save ? finalcut::FFileDialog::DialogType::Save : finalcut::FFileDialog::DialogType::Open,
                             parent};
     d.setText(screenText(title));
+    d.setTitlebarButtonVisibility(false);
     finalcut::FLineEdit* box = nameBox(d);
     if (box != nullptr) box->setText(screenText(name.empty() ? pattern : name));
     const UntouchedNameBox untouched(box);

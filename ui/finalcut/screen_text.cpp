@@ -1,5 +1,7 @@
 #include "ui/finalcut/screen_text.h"
 
+#include <wchar.h>
+
 #include "league/text.h"
 
 namespace quorva::ui::view {
@@ -9,7 +11,7 @@ wchar_t screenChar(char32_t ch) {
   if (ch >= 0x80 && ch < 0xA0) return L'?';  // C1 controls
   if (ch > 0x10FFFF) return L'?';
   const auto w = static_cast<wchar_t>(ch);
-  if (finalcut::getColumnWidth(w) != 1) return L'?';
+  if (::wcwidth(w) != 1) return L'?';  // the locale is UTF-8 (useUtf8Locale)
   return w;
 }
 
