@@ -239,7 +239,7 @@ class TextBoxView final : public ColouredView {
   finalcut::FWidget* focusWidget() override { return &edit_; }
 
  private:
-  Coloured<finalcut::FLineEdit> edit_;
+  TextField edit_;
   std::unique_ptr<BoxCells> border_;
 };
 

@@ -90,6 +90,16 @@ void TextCells::draw() {
   }
 }
 
+// --- TextField ---------------------------------------------------------------------------------
+
+void TextField::onKeyPress(finalcut::FKeyEvent* ev) {
+  const auto k = static_cast<std::uint32_t>(ev->key());
+  const bool alt = (k & 0xFF000000u) == 0x02000000u;
+  const bool function = ev->key() >= finalcut::FKey::F1 && ev->key() <= finalcut::FKey::F12;
+  if (alt || function) return;  // not for a text field
+  FLineEdit::onKeyPress(ev);
+}
+
 // --- CommandButton ---------------------------------------------------------------------------
 
 CommandButton::CommandButton(finalcut::FWidget* parent) : FWidget{parent} { setFocusable(); }

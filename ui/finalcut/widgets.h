@@ -33,6 +33,15 @@ class Coloured : public Widget {
   int fore_ = -1, back_ = -1;
 };
 
+// A one-line text field.  At its maximum length FINAL CUT's line edit takes every key that is not
+// one of its editing keys (and beeps), Alt combinations included; this one lets those go on to
+// the accelerators.
+class TextField final : public Coloured<finalcut::FLineEdit> {
+ public:
+  using Coloured::Coloured;
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+};
+
 // Text in a box of cells, word-wrapped over its rows and cut at its width, left aligned.  With an
 // accelerator the marked letter is drawn in the hotkey colour and Alt+letter calls onAccelerator.
 class TextCells : public finalcut::FWidget {
