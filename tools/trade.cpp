@@ -1,13 +1,13 @@
 #include "tools/trade.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "league/columns.h"
 #include "league/error.h"
 #include "league/slot_player.h"
 #include "league/tables.h"
 #include "league/text.h"
+#include "tools/trade_journal.h"
 
 namespace quorva {
 
@@ -55,85 +55,28 @@ RosterRecord readRoster(const RosterFile& rosters, int team, const TeamRecord& t
   return rec;
 }
 
-// The records a trade changes, and what to say about each when a write fails.
-class TradeJournal {
- public:
-  explicit TradeJournal(std::vector<std::string> labels) {
-    for (auto& l : labels)
-      if (std::none_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.label == l; }))
-        entries_.push_back({std::move(l), {}, false, false});
-  }
+template <typename R>
+TradeJournal::Bytes bytesOf(const R& rec) {
+  return TradeJournal::Bytes(rec.bytes().begin(), rec.bytes().end());
+}
 
-  // Runs one step of the trade; when any read or write in it fails, the records changed so far
-  // are put back and the LeagueError says what the files hold.
-  void step(const std::function<void()>& body) {
-    try {
-      body();
-    } catch (const LeagueError& err) {
-      undo(err.what());
-    }
-  }
-  // Inside a step, right before a record is written: restore puts back the bytes the record held
-  // before the trade first changed it (only the first one given counts).
-  void writing(const std::string& label, const std::function<void()>& restore) {
-    Entry& e = entry(label);
-    if (!e.restore) e.restore = restore;
-    e.changed = true;
-    e.complete = false;
-  }
-  void written(const std::string& label) { entry(label).complete = true; }
+template <typename R>
+R recordFrom(const TradeJournal::Bytes& bytes) {
+  R rec;
+  std::copy_n(bytes.begin(), std::min(bytes.size(), R::Size), rec.bytes().begin());
+  return rec;
+}
 
- private:
-  struct Entry {
-    std::string label;
-    std::function<void()> restore;
-    bool changed;   // a write of the trade was started on it and not undone
-    bool complete;  // its last write went through whole
+// Puts a slot word and its jersey number into a team or roster record's bytes.
+template <typename R>
+std::function<void(TradeJournal::Bytes&)> slotChange(int slot, std::int16_t word, std::uint8_t jersey) {
+  return [=](TradeJournal::Bytes& bytes) {
+    R rec = recordFrom<R>(bytes);
+    rec.setSlot(slot, word);
+    rec.setJersey(slot, jersey);
+    bytes = bytesOf(rec);
   };
-
-  Entry& entry(const std::string& label) {
-    return *std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.label == label; });
-  }
-
-  [[noreturn]] void undo(const std::string& reason) {
-    bool anyPutBack = false;
-    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-      if (!it->changed) continue;
-      try {
-        it->restore();
-        it->changed = false;
-        anyPutBack = true;
-      } catch (const LeagueError&) {
-        // Reported below: the record keeps what the trade wrote.
-      }
-    }
-    std::string message = reason;
-    const bool allPutBack =
-        std::none_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.changed; });
-    if (allPutBack) {
-      message += anyPutBack ? ". Nothing was traded: the records already written were put back as they were."
-                            : ". Nothing was traded.";
-      throw LeagueError(message);
-    }
-    auto list = [&](auto pick) {
-      std::string out;
-      for (const auto& e : entries_)
-        if (pick(e)) out += (out.empty() ? "" : ", ") + e.label;
-      return out;
-    };
-    const auto traded = list([](const Entry& e) { return e.changed && e.complete; });
-    const auto partly = list([](const Entry& e) { return e.changed && !e.complete; });
-    const auto unchanged = list([](const Entry& e) { return !e.changed; });
-    message += ". The trade is only partly made and could not be undone.";
-    if (!traded.empty()) message += " Holding the trade: " + traded + ".";
-    if (!partly.empty()) message += " Possibly half-written: " + partly + ".";
-    if (!unchanged.empty()) message += " As before the trade: " + unchanged + ".";
-    message += " Put these records right before using the league.";
-    throw LeagueError(message);
-  }
-
-  std::vector<Entry> entries_;
-};
+}
 
 // Writes every roster record from the file's last whole record up to record `upTo` that the file
 // does not hold whole, each as it reads (its team's roster), so that the trade overwrites records
@@ -239,43 +182,37 @@ void performTrade(League& league, RosterFile& rosters, TradeChoice side1, TradeC
 
   const std::string lge = " in " + league.leagueFileName().string();
   const std::string rst = " in " + rosters.path().string();
-  const std::string teamRecord1 = "the record of " + teamLabel(side1.team, before1) + lge;
-  const std::string teamRecord2 = "the record of " + teamLabel(side2.team, before2) + lge;
-  const std::string rosterRecord1 = "roster record " + std::to_string(side1.team) + rst;
-  const std::string rosterRecord2 = "roster record " + std::to_string(side2.team) + rst;
-  TradeJournal journal({teamRecord1, teamRecord2, rosterRecord1, rosterRecord2});
+  auto teamRecord = [&](int team, const TeamRecord& rec) {
+    return TradeJournal::Record{"the record of " + teamLabel(team, rec) + lge,
+                                [&league, team] { return bytesOf(readWholeTeam(league, team)); },
+                                [&league, team](const TradeJournal::Bytes& bytes) {
+                                  league.WriteTeam(team, recordFrom<TeamRecord>(bytes));
+                                }};
+  };
+  auto rosterRecord = [&](int team) {
+    const std::string label = "roster record " + std::to_string(team) + rst;
+    return TradeJournal::Record{label,
+                                [&rosters, team, label] {
+                                  RosterRecord now;
+                                  if (!rosters.read(team, now))
+                                    throw LeagueError("Cannot read all of " + label);
+                                  return bytesOf(now);
+                                },
+                                [&rosters, team](const TradeJournal::Bytes& bytes) {
+                                  rosters.write(team, recordFrom<RosterRecord>(bytes));
+                                }};
+  };
+  const auto team1 = teamRecord(side1.team, before1);
+  const auto team2 = teamRecord(side2.team, before2);
+  const auto roster1 = rosterRecord(side1.team);
+  const auto roster2 = rosterRecord(side2.team);
+  TradeJournal journal({team1, team2, roster1, roster2});
 
   // Steps 3 to 6, each record read again right before it is changed.
-  auto changeTeam = [&](const std::string& label, int team, int slot, std::int16_t word,
-                        std::uint8_t jersey) {
-    journal.step([&] {
-      const TeamRecord was = readWholeTeam(league, team);
-      TeamRecord rec = was;
-      rec.setSlot(slot, word);
-      rec.setJersey(slot, jersey);
-      journal.writing(label, [&league, team, was] { league.WriteTeam(team, was); });
-      league.WriteTeam(team, rec);
-      journal.written(label);
-    });
-  };
-  auto changeRoster = [&](const std::string& label, int team, int slot, std::int16_t word,
-                          std::uint8_t jersey) {
-    journal.step([&] {
-      RosterRecord was;
-      if (!rosters.read(team, was))
-        throw LeagueError("Cannot read roster record " + std::to_string(team) + rst);
-      RosterRecord rec = was;
-      rec.setSlot(slot, word);
-      rec.setJersey(slot, jersey);
-      journal.writing(label, [&rosters, team, was] { rosters.write(team, was); });
-      rosters.write(team, rec);
-      journal.written(label);
-    });
-  };
-  changeTeam(teamRecord1, side1.team, side1.slot, word2, jersey2);
-  changeTeam(teamRecord2, side2.team, side2.slot, word1, jersey1);
-  changeRoster(rosterRecord1, side1.team, side1.slot, word2, jersey2);
-  changeRoster(rosterRecord2, side2.team, side2.slot, word1, jersey1);
+  journal.change(team1.label, slotChange<TeamRecord>(side1.slot, word2, jersey2));
+  journal.change(team2.label, slotChange<TeamRecord>(side2.slot, word1, jersey1));
+  journal.change(roster1.label, slotChange<RosterRecord>(side1.slot, word2, jersey2));
+  journal.change(roster2.label, slotChange<RosterRecord>(side2.slot, word1, jersey1));
 }
 
 }  // namespace quorva
