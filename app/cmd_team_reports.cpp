@@ -33,6 +33,13 @@ void checkTeam(const League& league, int team, const std::string& leagueFile) {
   }
 }
 
+// Reads the team into TeamBuffer; a record cut short by the end of the file is refused.
+void readTeam(League& league, int team, const std::string& leagueFile) {
+  if (!league.ReadTeam(team)) {
+    throw LeagueError("The record of team " + std::to_string(team) + " runs past the end of " + leagueFile);
+  }
+}
+
 // The report on standard output, or into the file (replaced whole) with its message.
 void deliver(const ReportLines& lines, const std::string& output, const std::string& printedMessage) {
   if (output.empty()) {
@@ -54,7 +61,7 @@ int rosterCommand(const ReportArgs& args) {
   League league;
   openLeague(league, args.leagueFile, Access::ReadOnly);
   checkTeam(league, args.team, args.leagueFile);
-  league.ReadTeam(args.team);
+  readTeam(league, args.team, args.leagueFile);
   deliver(rosterReport(league, league.TeamBuffer), args.output, rosterPrintedMessage(args.output));
   return 0;
 }
@@ -65,7 +72,7 @@ int scoutCommand(const ReportArgs& args) {
   checkTeam(league, args.team, args.leagueFile);
   const auto button = scoutButtonForCaption(args.position);
   if (!button) throw UsageError("unknown position " + args.position);
-  league.ReadTeam(args.team);
+  readTeam(league, args.team, args.leagueFile);
   const TeamRecord team = league.TeamBuffer;
   const TeamTotals totals = scoutTeamTotals(league, team);
   const ScoutStatistics shown = scoutPosition(league, team, scoutButtonCode(*button), totals);

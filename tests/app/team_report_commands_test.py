@@ -176,6 +176,17 @@ class WrongArgumentsTest(CommandTest):
                 self.assertFalse(os.path.exists(target))
         self.assertEqual(sorted(os.listdir(self.dir)), ["DEMO.LGE", "DEMO.RST"])
 
+    def test_a_team_record_cut_short_by_the_end_of_the_file_is_refused(self):
+        lge = read(self.league.lge)
+        write(self.league.lge, lge[:self.league.positions[29] + 100])
+        before = self.league.files()
+        for args in (("roster", "30"), ("scout", "30", "QB"), ("trade", "1", "1", "30", "1")):
+            with self.subTest(args=args):
+                code, out, err = run(args[0], self.league.lge, *args[1:])
+                self.assertEqual(code, 1, err)
+                self.assertIn("runs past the end", err)
+        self.assertEqual(self.league.files(), before)
+
     def test_a_report_into_a_missing_directory_fails_cleanly(self):
         code, out, err = run("roster", self.league.lge, "1", "-o", self.path("no/such/dir/X.RST"))
         self.assertEqual(code, 1, err)
