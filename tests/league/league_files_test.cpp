@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "league/builder.h"
 #include "league/error.h"
@@ -140,6 +142,26 @@ TEST(LeagueFiles, RecordPastTheEndReadsIncompleteAndIsNeverWritten) {
   league.CloseLeague();
   EXPECT_EQ(readFileBytes(dir / "S.LGE"), bytes);
   EXPECT_EQ(readFileBytes(dir / "S.PYR"), std::string(60, 'p'));
+}
+
+TEST(LeagueFiles, ScanOfTheFileFindsMarkersAcrossItsReadPieces) {
+  TempDir dir;
+  std::string bytes((3u << 20) + 123, '\0');
+  // Markers straddling the 1 MiB pieces the file is read in, one at each possible split.
+  const std::size_t piece = 1u << 20;
+  const std::vector<std::size_t> at{piece - 3, 2 * piece - 2, 3 * piece - 1, 3 * piece + 100};
+  for (auto off : at) bytes.replace(off, 4, "T00:");
+  writeFileBytes(dir / "BIG.LGE", bytes);
+  writeFileBytes(dir / "BIG.PYR", "");
+  League league;
+  league.OpenLeague(dir / "BIG.LGE");
+  std::vector<long long> steps;
+  const auto result = league.ScanTeams({nullptr, [&](long long v) { steps.push_back(v); }});
+  ASSERT_EQ(result.teamCount, 4);
+  for (std::size_t k = 0; k < at.size(); ++k) EXPECT_EQ(league.TeamTable[k + 1], static_cast<std::int64_t>(at[k]) - 4);
+  ASSERT_EQ(steps.size(), bytes.size() / 100);
+  EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+  EXPECT_EQ(steps.back(), static_cast<long long>(bytes.size() / 100));
 }
 
 TEST(LeagueFiles, OpenErrorsNameTheFileAndLeaveNothingOpen) {
