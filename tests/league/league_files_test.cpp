@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -181,21 +182,40 @@ TEST(LeagueFiles, OpenErrorsNameTheFileAndLeaveNothingOpen) {
   EXPECT_FALSE(league.isOpen());
 }
 
+// Runs the check as the user "nobody" when the test runs as root (root may write a read-only
+// file); returns whether it passed.
+template <typename Check>
+bool asOrdinaryUser(Check check) {
+  if (!runningAsRoot()) return check();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    ::_exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(LeagueFiles, ReadOnlyLeagueIsRefusedForEditing) {
-  if (runningAsRoot()) GTEST_SKIP() << "root may write a read-only file";
   TempDir dir;
+  ::chmod(dir.path().c_str(), 0755);
   threeTeams().write(dir / "L.LGE");
   ::chmod((dir / "L.LGE").c_str(), 0444);
-  League league;
-  try {
-    league.OpenLeague(dir / "L.LGE");
-    FAIL() << "opened a read-only league for writing";
-  } catch (const LeagueError& e) {
-    EXPECT_NE(std::string(e.what()).find("L.LGE"), std::string::npos) << e.what();
-  }
-  EXPECT_FALSE(league.isOpen());
-  league.OpenLeague(dir / "L.LGE", Access::ReadOnly);  // reports may still read it
-  EXPECT_EQ(league.ScanTeams().teamCount, 3);
+  ::chmod((dir / "L.PYR").c_str(), 0444);
+  EXPECT_TRUE(asOrdinaryUser([&] {
+    League league;
+    try {
+      league.OpenLeague(dir / "L.LGE");
+      return false;  // opened a read-only league for writing
+    } catch (const LeagueError& e) {
+      const std::string what = e.what();
+      if (what.find("L.LGE") == std::string::npos || what.find("writ") == std::string::npos) return false;
+    }
+    if (league.isOpen()) return false;
+    league.OpenLeague(dir / "L.LGE", Access::ReadOnly);  // reports may still read it
+    return league.ScanTeams().teamCount == 3;
+  }));
 }
 
 TEST(RosterFileAccess, ReadsWritesAndGrowsOnlyWhenAllowed) {
