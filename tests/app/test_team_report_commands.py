@@ -1,16 +1,15 @@
 """The batch commands roster, scout and trade, run on the demo league as a user runs them.
 
-Usage: team_report_commands_test.py PATH/TO/quorva [unittest options]
+The program is named by the environment variable QUORVA.
 """
 import os
 import shutil
 import struct
 import subprocess
-import sys
 import tempfile
 import unittest
 
-QUORVA = None
+QUORVA = os.environ["QUORVA"]
 
 TEAM_SIZE = 294
 PLAYER_SIZE = 51
@@ -275,5 +274,4 @@ class TradeCommandTest(CommandTest):
 
 
 if __name__ == "__main__":
-    QUORVA = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=1)
+    unittest.main()
