@@ -27,8 +27,16 @@ def write(path, data):
         f.write(data)
 
 
-def run(*args):
-    done = subprocess.run([QUORVA, *args], capture_output=True, timeout=60)
+def as_nobody():
+    os.setgid(65534)
+    os.setuid(65534)
+
+
+def run(*args, ordinary_user=False):
+    """Runs quorva; ordinary_user runs it as "nobody" when the tests run as root (root may write
+    a read-only file)."""
+    drop = as_nobody if ordinary_user and os.geteuid() == 0 else None
+    done = subprocess.run([QUORVA, *args], capture_output=True, timeout=60, preexec_fn=drop)
     return done.returncode, done.stdout, done.stderr.decode("utf-8", "replace")
 
 
@@ -104,12 +112,18 @@ class RosterCommandTest(CommandTest):
         self.assertEqual(printed, b"Roster Printed to File : " + target.encode() + b"\n")
         self.assertEqual(read(target), out)
 
-    def test_opens_the_league_read_only(self):
+    def test_reports_open_the_league_read_only_and_a_trade_needs_it_writable(self):
+        os.chmod(self.dir, 0o755)
         before = self.league.files()
-        for path in (self.league.lge, self.league.pyr):
+        for path in (self.league.lge, self.league.pyr, self.league.rst):
             os.chmod(path, 0o444)
-        code, out, err = run("roster", self.league.lge, "30")
-        self.assertEqual(code, 0, err)
+        for args in (("roster", self.league.lge, "30"), ("scout", self.league.lge, "30", "K")):
+            with self.subTest(args=args):
+                code, out, err = run(*args, ordinary_user=True)
+                self.assertEqual(code, 0, err)
+        code, out, err = run("trade", self.league.lge, "1", "1", "2", "1", ordinary_user=True)
+        self.assertEqual(code, 1, err)
+        self.assertIn("DEMO.LGE", err)
         self.assertEqual(self.league.files(), before)
 
 
@@ -259,6 +273,18 @@ class TradeCommandTest(CommandTest):
         code, out, err = run("trade", self.league.lge, "5", "9", "5", "10")  # two receivers
         self.assertEqual(code, 0, err)
         self.expect_traded(before, (5, 9), (5, 10))
+
+    def test_a_read_only_roster_file_stops_the_trade_before_anything_is_written(self):
+        os.chmod(self.dir, 0o755)
+        if os.geteuid() == 0:  # the league the user "nobody" may write, the roster file not
+            for path in (self.league.lge, self.league.pyr):
+                os.chown(path, 65534, 65534)
+        os.chmod(self.league.rst, 0o444)
+        before = self.league.files()
+        code, out, err = run("trade", self.league.lge, "1", "1", "2", "1", ordinary_user=True)
+        self.assertEqual(code, 1, err)
+        self.assertIn("DEMO.RST", err)
+        self.assertEqual(self.league.files(), before)
 
     def test_creates_a_missing_roster_file_in_step_with_the_team_records(self):
         os.remove(self.league.rst)
