@@ -30,7 +30,8 @@ std::optional<std::string> limitRefusal(long long value, std::string_view box, c
 }
 
 std::string playersWritten(int written) {
-  return written == 1 ? "1 player was already written." : std::to_string(written) + " players were already written.";
+  return written == 1 ? "1 player was already written."
+                      : std::to_string(written) + " players were already written.";
 }
 
 std::string stoppedMessage(const std::string& why, int written) {
@@ -81,8 +82,8 @@ int adjustedRating(int rating, int adjustment, const RatingLimits& limits) {
   return static_cast<int>(s);
 }
 
-GlobalEditResult runGlobalEdit(League& league, const GlobalEditSettings& settings, const TeamTagFlags& TeamTags,
-                               const GlobalEditHooks& hooks, bool dryRun) {
+GlobalEditResult runGlobalEdit(League& league, const GlobalEditSettings& settings,
+                               const TeamTagFlags& TeamTags, const GlobalEditHooks& hooks, bool dryRun) {
   GlobalEditResult result;
   if (auto refusal = refusalOf(settings)) {
     result.outcome = GlobalEditOutcome::Refused;
@@ -109,8 +110,8 @@ GlobalEditResult runGlobalEdit(League& league, const GlobalEditSettings& setting
         if (!n) continue;
         if (*n > league.playerCount()) {
           throw LeagueError("Slot " + std::to_string(j) + " of team " + std::to_string(i) + " (" +
-                            toTerminal(teamNames[static_cast<std::size_t>(i)]) +
-                            ") names player record " + std::to_string(*n) + ", which lies past the end of " +
+                            toTerminal(teamNames[static_cast<std::size_t>(i)]) + ") names player record " +
+                            std::to_string(*n) + ", which lies past the end of " +
                             league.playerFileName().string() + ".");
         }
         plan.push_back({i, j, *n});
@@ -152,12 +153,13 @@ GlobalEditResult runGlobalEdit(League& league, const GlobalEditSettings& setting
     }
     const PlayerRecord before = player;
     for (int t = 0; t < 8; ++t) {
-      const int adjusted = adjustedRating(player.rating(kind, t), settings.adjustments[static_cast<std::size_t>(t)], limits);
+      const int adjusted =
+          adjustedRating(player.rating(kind, t), settings.adjustments[static_cast<std::size_t>(t)], limits);
       player.setRating(kind, t, static_cast<std::uint8_t>(adjusted));
     }
     if (hooks.change) {
-      hooks.change({planned.team, teamNames[static_cast<std::size_t>(planned.team)], planned.slot, planned.record,
-                    before, player});
+      hooks.change({planned.team, teamNames[static_cast<std::size_t>(planned.team)], planned.slot,
+                    planned.record, before, player});
     }
     if (dryRun) {
       notWritten[planned.record] = player;

@@ -59,10 +59,10 @@ struct GlobalEditProgress {
 
 // One matching player, with the record as read and as (to be) written back.
 struct GlobalEditChange {
-  int team = 0;    // team index
+  int team = 0;          // team index
   std::string teamName;  // its name field's text (cp437)
-  int slot = 0;    // roster slot 1 to 45
-  int record = 0;  // player record number
+  int slot = 0;          // roster slot 1 to 45
+  int record = 0;        // player record number
   PlayerRecord before;
   PlayerRecord after;
 };
@@ -76,7 +76,7 @@ enum class GlobalEditOutcome { Done, Refused, Stopped };
 
 struct GlobalEditResult {
   GlobalEditOutcome outcome = GlobalEditOutcome::Done;
-  std::string message;  // why the run was refused or stopped (terminal text); empty when done
+  std::string message;   // why the run was refused or stopped (terminal text); empty when done
   int TotalUpdated = 0;  // matching players counted
   int written = 0;       // player records written to the player file
 };
@@ -88,7 +88,8 @@ struct GlobalEditResult {
 // A dry run writes nothing: it reports the same progress and changes as a real run (a record met
 // twice is changed twice, as a real run would do) and counts no record as written.
 // TeamBuffer and PlayerBuffer keep the last team and player processed.
-GlobalEditResult runGlobalEdit(League& league, const GlobalEditSettings& settings, const TeamTagFlags& TeamTags,
-                               const GlobalEditHooks& hooks = {}, bool dryRun = false);
+GlobalEditResult runGlobalEdit(League& league, const GlobalEditSettings& settings,
+                               const TeamTagFlags& TeamTags, const GlobalEditHooks& hooks = {},
+                               bool dryRun = false);
 
 }  // namespace quorva::tools

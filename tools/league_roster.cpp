@@ -65,9 +65,9 @@ LeagueRoster LeagueRoster::build(League& league, const GaugeProgress& progress) 
       }
       if (!league.ReadPlayer(*n, player)) {
         throw LeagueError("Slot " + std::to_string(j) + " of team " + std::to_string(i) + " (" +
-                          toTerminal(roster.teamNames_.back()) + ") names player record " + std::to_string(*n) +
-                          ", which lies past the end of " + league.playerFileName().string() +
-                          "; the league cannot be ranked");
+                          toTerminal(roster.teamNames_.back()) + ") names player record " +
+                          std::to_string(*n) + ", which lies past the end of " +
+                          league.playerFileName().string() + "; the league cannot be ranked");
       }
       roster.entries_.push_back(rosterEntry(player, abbreviation, i));
     }

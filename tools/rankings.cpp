@@ -81,7 +81,8 @@ int rankValue(const RosterEntry& entry, const RankSettings& settings) {
       const auto place = PositionPlace(entry.positionCode);
       if (!place) return 0;
       const KeyRatings key = KeyRatingTable.at(static_cast<std::size_t>(*place));
-      return static_cast<int>(divideHalfEven(entry.rating(kind, key.first) + entry.rating(kind, key.second), 2));
+      return static_cast<int>(
+          divideHalfEven(entry.rating(kind, key.first) + entry.rating(kind, key.second), 2));
     }
     case RankType::Combined:
       return CombinedRating(entry, kind, settings.combined);
@@ -93,7 +94,8 @@ int rankValue(const RosterEntry& entry, const RankSettings& settings) {
   }
 }
 
-Rankings calculateRankings(const LeagueRoster& roster, const RankSettings& settings, const GaugeProgress& progress) {
+Rankings calculateRankings(const LeagueRoster& roster, const RankSettings& settings,
+                           const GaugeProgress& progress) {
   Rankings out;
   const bool teamScope = settings.scope == RankScope::Team;
   const bool everyPlayer = teamScope && settings.rankType == RankType::TeamTotal;
@@ -126,7 +128,8 @@ Rankings calculateRankings(const LeagueRoster& roster, const RankSettings& setti
   } else {
     rankSort(out.players, [](const PlayerScore& p) { return p.value; });
     int rank = 0;
-    for (const auto& player : out.players) out.RankLines.push_back(playerLine(++rank, roster.entry(player.entry), player.value));
+    for (const auto& player : out.players)
+      out.RankLines.push_back(playerLine(++rank, roster.entry(player.entry), player.value));
   }
   return out;
 }

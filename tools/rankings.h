@@ -20,8 +20,8 @@ namespace quorva::tools {
 
 // The position list, in list order: the fifteen positions, then five groups.
 inline constexpr std::array<std::string_view, 20> PositionItems{
-    "QB", "HB", "FB", "TE", "WR", "C",  "G",  "T",  "DT", "DE", "LB", "S", "CB", "K", "P",
-    "Off Line", "Def Line", "R Backs", "Def Backs", "Recievers"};
+    "QB", "HB", "FB", "TE", "WR", "C",        "G",        "T",       "DT",        "DE",
+    "LB", "S",  "CB", "K",  "P",  "Off Line", "Def Line", "R Backs", "Def Backs", "Recievers"};
 
 // The rank-type list, in list order; the enumerators are the items' places.
 enum class RankType : int { SP, AC, AG, ST, HA, EN, IN, DI, KeyRatings, Combined, Total, TeamTotal };
