@@ -1,6 +1,4 @@
-"""The rank and global-edit commands, run on the demo league.
-
-Usage: league_tools_cli_test.py PATH/TO/quorva [unittest arguments]
+"""The league-wide batch commands "rank" and "global-edit", run as a user runs them on the demo league.
 
 The files are read here by their layout (team records found by the "T00:" marker, 51-byte player
 records), independently of the program, so that the commands' results can be checked.
@@ -10,11 +8,10 @@ import shutil
 import stat
 import struct
 import subprocess
-import sys
 import tempfile
 import unittest
 
-QUORVA = None
+QUORVA = os.environ["QUORVA"]
 
 POSITIONS = {0: "QB", 527: "HB", 271: "FB", 784: "TE", 1040: "WR", 1297: "C", 1553: "G", 1809: "T",
              2322: "DT", 2066: "DE", 2570: "LB", 3091: "S", 2835: "CB", 3341: "K", 3598: "P"}
@@ -253,5 +250,4 @@ class GlobalEditCommand(CommandTest):
 
 
 if __name__ == "__main__":
-    QUORVA = sys.argv.pop(1)
     unittest.main()
