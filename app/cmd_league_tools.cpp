@@ -147,8 +147,9 @@ GlobalEditSettings globalEditSettings(const GlobalEditArguments& a) {
   GlobalEditSettings s;
   s.kind = a.potential ? RatingKind::Potential : RatingKind::Actual;
   s.teams = a.teamsGiven ? TeamsToProcess::Selected : TeamsToProcess::All;
-  s.upperLimitText = a.upper;
-  s.lowerLimitText = a.lower;
+  // The two options are the two limit boxes: their text is read the way the boxes are read.
+  s.upperLimitText = fromTerminal(a.upper).value_or(a.upper);
+  s.lowerLimitText = fromTerminal(a.lower).value_or(a.lower);
   for (const auto& name : splitList(a.positions)) {
     const auto place = PositionCode(name) ? PositionPlace(*PositionCode(name)) : std::nullopt;
     if (!place)

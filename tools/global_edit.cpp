@@ -45,7 +45,52 @@ struct PlannedSlot {
   int record;
 };
 
-std::string teamNameOf(const TeamRecord& team) { return FieldText(team.field(TeamRecord::Name)); }
+struct Plan {
+  std::vector<PlannedSlot> slots;      // in team order, then slot order
+  std::vector<std::string> teamNames;  // entries 1 to TeamCount, for the teams that take part
+};
+
+// Reads every team that takes part and checks each occupied slot against the player file, so
+// that a damaged league is refused before the first record is written.  Team records are not
+// written during a run, so the slots read here are the slots the run works through.
+Plan planRun(League& league, const GlobalEditSettings& settings, const TeamTagFlags& TeamTags) {
+  Plan plan;
+  plan.teamNames.resize(static_cast<std::size_t>(league.TeamCount) + 1);
+  for (int i = 1; i <= league.TeamCount; ++i) {
+    if (settings.teams == TeamsToProcess::Selected && !TeamTags.at(static_cast<std::size_t>(i))) continue;
+    if (!league.ReadTeam(i)) {
+      throw LeagueError("The record of team " + std::to_string(i) + " runs past the end of " +
+                        league.leagueFileName().string() + ".");
+    }
+    const std::string& name = plan.teamNames[static_cast<std::size_t>(i)] =
+        FieldText(league.TeamBuffer.field(TeamRecord::Name));
+    for (int j = 1; j <= RosterSlots; ++j) {
+      const auto n = league.SlotPlayer(j);
+      if (!n) continue;
+      if (*n > league.playerCount()) {
+        throw LeagueError("Slot " + std::to_string(j) + " of team " + std::to_string(i) + " (" +
+                          toTerminal(name) + ") names player record " + std::to_string(*n) +
+                          ", which lies past the end of " + league.playerFileName().string() + ".");
+      }
+      plan.slots.push_back({i, j, *n});
+    }
+  }
+  return plan;
+}
+
+// The codes of the ticked position boxes; none ticked matches no player.
+std::vector<std::int16_t> tickedCodes(const GlobalEditSettings& settings) {
+  std::vector<std::int16_t> codes;
+  for (std::size_t k = 0; k < settings.positions.size(); ++k)
+    if (settings.positions[k]) codes.push_back(PositionTable[k].code);
+  return codes;
+}
+
+GlobalEditProgress progressOf(const PlayerRecord& player, int TotalUpdated) {
+  return {"Changing - " + FieldText(player.field(PlayerRecord::FirstName)) + " " +
+              FieldText(player.field(PlayerRecord::LastName)),
+          "Total Updated" + numberText(TotalUpdated)};
+}
 
 }  // namespace
 
@@ -90,47 +135,21 @@ GlobalEditResult runGlobalEdit(League& league, const GlobalEditSettings& setting
     result.message = *refusal;
     return result;
   }
-  const RatingLimits limits = limitsOf(settings);
-  const RatingKind kind = settings.kind;
-
-  // First every team that takes part is read and every slot is checked against the player file,
-  // so that a damaged league is refused before the first record is written.
-  std::vector<PlannedSlot> plan;
-  std::vector<std::string> teamNames(static_cast<std::size_t>(league.TeamCount) + 1);
+  Plan plan;
   try {
-    for (int i = 1; i <= league.TeamCount; ++i) {
-      if (settings.teams == TeamsToProcess::Selected && !TeamTags.at(static_cast<std::size_t>(i))) continue;
-      if (!league.ReadTeam(i)) {
-        throw LeagueError("The record of team " + std::to_string(i) + " runs past the end of " +
-                          league.leagueFileName().string() + ".");
-      }
-      teamNames[static_cast<std::size_t>(i)] = teamNameOf(league.TeamBuffer);
-      for (int j = 1; j <= RosterSlots; ++j) {
-        const auto n = league.SlotPlayer(j);
-        if (!n) continue;
-        if (*n > league.playerCount()) {
-          throw LeagueError("Slot " + std::to_string(j) + " of team " + std::to_string(i) + " (" +
-                            toTerminal(teamNames[static_cast<std::size_t>(i)]) + ") names player record " +
-                            std::to_string(*n) + ", which lies past the end of " +
-                            league.playerFileName().string() + ".");
-        }
-        plan.push_back({i, j, *n});
-      }
-    }
+    plan = planRun(league, settings, TeamTags);
   } catch (const LeagueError& e) {
     result.outcome = GlobalEditOutcome::Refused;
     result.message = std::string(e.what()) + " Nothing was changed.";
     return result;
   }
 
-  std::vector<std::int16_t> codes;
-  for (std::size_t k = 0; k < settings.positions.size(); ++k)
-    if (settings.positions[k]) codes.push_back(PositionTable[k].code);
-
+  const RatingLimits limits = limitsOf(settings);
+  const std::vector<std::int16_t> codes = tickedCodes(settings);
   // A dry run keeps what it would have written, so that a record met again reads as changed.
   std::unordered_map<int, PlayerRecord> notWritten;
-  for (const PlannedSlot& planned : plan) {
-    PlayerRecord& player = league.PlayerBuffer;
+  PlayerRecord& player = league.PlayerBuffer;
+  for (const PlannedSlot& planned : plan.slots) {
     try {
       if (auto kept = notWritten.find(planned.record); kept != notWritten.end()) {
         player = kept->second;
@@ -146,19 +165,16 @@ GlobalEditResult runGlobalEdit(League& league, const GlobalEditSettings& setting
     if (std::find(codes.begin(), codes.end(), player.positionCode()) == codes.end()) continue;
 
     ++result.TotalUpdated;
-    if (hooks.progress) {
-      hooks.progress({"Changing - " + FieldText(player.field(PlayerRecord::FirstName)) + " " +
-                          FieldText(player.field(PlayerRecord::LastName)),
-                      "Total Updated" + numberText(result.TotalUpdated)});
-    }
+    if (hooks.progress) hooks.progress(progressOf(player, result.TotalUpdated));
     const PlayerRecord before = player;
     for (int t = 0; t < 8; ++t) {
-      const int adjusted =
-          adjustedRating(player.rating(kind, t), settings.adjustments[static_cast<std::size_t>(t)], limits);
-      player.setRating(kind, t, static_cast<std::uint8_t>(adjusted));
+      const int adjustment = settings.adjustments[static_cast<std::size_t>(t)];
+      player.setRating(
+          settings.kind, t,
+          static_cast<std::uint8_t>(adjustedRating(player.rating(settings.kind, t), adjustment, limits)));
     }
     if (hooks.change) {
-      hooks.change({planned.team, teamNames[static_cast<std::size_t>(planned.team)], planned.slot,
+      hooks.change({planned.team, plan.teamNames[static_cast<std::size_t>(planned.team)], planned.slot,
                     planned.record, before, player});
     }
     if (dryRun) {

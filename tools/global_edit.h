@@ -27,8 +27,8 @@ struct GlobalEditSettings {
   RatingKind kind = RatingKind::Actual;
   std::array<bool, 15> positions{};  // the position check boxes, in PositionTable order
   TeamsToProcess teams = TeamsToProcess::All;
-  std::string upperLimitText;  // the "Do Not Increase Above:" box
-  std::string lowerLimitText;  // the "Do Not Decrease Below" box
+  std::string upperLimitText;  // the "Do Not Increase Above:" box's text (cp437)
+  std::string lowerLimitText;  // the "Do Not Decrease Below" box's text (cp437)
 };
 
 struct RatingLimits {
