@@ -1,6 +1,6 @@
 #pragma once
-// Lines built in fixed columns, the way the reports and lists lay out a player: start from a line
-// of blanks and write each item from its column on.
+// Text set in fixed columns, as the list lines and reports lay it out: text left-justified in a
+// cell, or a line started from blanks with each item written from its column on.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -8,6 +8,13 @@
 #include <string_view>
 
 namespace quorva {
+
+// The text left-justified in width columns: cut to width characters, or filled with blanks.
+inline std::string leftJustified(std::string_view text, std::size_t width) {
+  std::string out(text.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
 
 // Writes text over the line from column (counted from 1) on.  The line keeps its length: what
 // would reach past its end is dropped.  Pre: column >= 1.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "league/columns.h"
 #include "league/report_name.h"
 #include "league/slot_player.h"
 #include "league/text.h"
@@ -67,9 +68,7 @@ ScoutStatistics rosterPass(League& league, const TeamRecord& team, Include inclu
 std::string cells(const ScoutStatistics& shown, int statistic) {
   std::string out;
   for (int r = 0; r < 8; ++r) {
-    std::string cell = scoutCellText(shown.cell(4 * r + statistic));
-    cell.resize(CellWidth, ' ');
-    out += cell;
+    out += leftJustified(scoutCellText(shown.cell(4 * r + statistic)), CellWidth);
   }
   return out;
 }
