@@ -122,6 +122,10 @@ class TeamPicker(unittest.TestCase):
             e.keys("Enter")
             e.wait_gone("Select Team")
             e.wait_main_window()
+            e.keys("M-e")  # shown again: all of it, with the teams
+            e.wait_for("Select Team")
+            e.wait_for(names[10])
+            self.assertIn("Cancel", e.text())
 
     def test_ok_on_a_team_goes_on_to_the_roster_editor(self):
         with Editor(args=["DEMO.LGE"]) as e:

@@ -113,6 +113,11 @@ class Controls(unittest.TestCase):
         self.t.keys("M-c")
         self.wait("Modal closed")
         self.t.wait_for("Modal Form", gone=True, timeout=TIMEOUT)
+        self.t.keys("M-1")  # shown again: all of it
+        self.wait("Modal Form")
+        self.wait("Close")
+        self.t.keys("Enter")
+        self.t.wait_for("Modal Form", gone=True, timeout=TIMEOUT)
         self.t.keys("M-t")
         self.wait("Toggle visible=0")
         self.t.wait_for("[ ] Check", gone=True, timeout=TIMEOUT)

@@ -430,6 +430,9 @@ class ScrollBarView final : public ControlView {
     return changed;
   }
   finalcut::FWidget* focusWidget() override { return &bar_; }
+  void windowShown() override {
+    if (c_.visible) bar_.redraw();
+  }
 
  private:
   HScroll bar_;

@@ -42,6 +42,8 @@ class ControlView {
   virtual bool apply() = 0;
   // Reads what the user changed without an event of its own (a combo box's typed text).
   virtual void readBack() {}
+  // The window was shown for the first time (FINAL CUT's scroll bar draws only after that).
+  virtual void windowShown() {}
   // The widget that takes the focus, or nullptr.
   virtual finalcut::FWidget* focusWidget() { return nullptr; }
   // Whether w is this control's widget or lies inside it.

@@ -177,12 +177,15 @@ void FormWindow::raise(const std::function<void(Form&)>& event) {
 
 void FormWindow::bringToFront() {
   raiseWindow();
+  activate();
+}
+
+void FormWindow::activate() {
   activateDialog();
   if (!everShown_) {
     everShown_ = true;
     focusFirstControl();
   }
-  redraw();
 }
 
 void FormWindow::draw() {
@@ -196,16 +199,22 @@ void FormWindow::draw() {
   drawTitleRow();
 }
 
-// FINAL CUT draws its own title bar over the top row whenever the window becomes active or
-// inactive; the form's top border and title go back over it.
-void FormWindow::onWindowActive(finalcut::FEvent* ev) {
-  FDialog::onWindowActive(ev);
-  if (isShown()) drawTitleRow();
+// FINAL CUT's dialog draws its title bar over the top row whenever it becomes active or inactive
+// (and the terminal then gets that row twice); a form's top row never changes with that, so only
+// the focus part of FINAL CUT's handling is kept.
+void FormWindow::onWindowActive(finalcut::FEvent*) {
+  if (getFocusWidget() != nullptr) return;
+  finalcut::FWidget* focus = getWindowFocusWidget();
+  if (focus != nullptr && focus->isShown()) {
+    focus->setFocus();
+    focus->redraw();
+  } else {
+    focusFirstChild();
+  }
 }
 
-void FormWindow::onWindowInactive(finalcut::FEvent* ev) {
-  FDialog::onWindowInactive(ev);
-  if (isShown()) drawTitleRow();
+void FormWindow::onWindowInactive(finalcut::FEvent*) {
+  if (hasFocus()) unsetFocus();
 }
 
 void FormWindow::drawTitleRow() {
@@ -229,6 +238,13 @@ void FormWindow::adjustSize() {
 
 void FormWindow::onShow(finalcut::FShowEvent* ev) {
   FDialog::onShow(ev);
+  // Shown again after a hide: FINAL CUT shows the window but not its children, which are still
+  // marked shown; draw them.  (The first show drew everything already.)
+  if (everShown_) {
+    redraw();
+  } else {
+    for (auto& v : views_) v->windowShown();
+  }
   bringToFront();  // before a modal window's loop starts
 }
 

@@ -50,6 +50,9 @@ class FormWindow final : public finalcut::FDialog, private ControlSite {
   void updateTerminalNow() { forceTerminalUpdate(); }
   // Brings the window to the front with the focus.
   void bringToFront();
+  // Gives the window the keyboard where it lies.  (Raising a window that nothing visible covers
+  // would send all of it to the terminal again.)
+  void activate();
 
   void onKeyPress(finalcut::FKeyEvent* ev) override;
   void move(const finalcut::FPoint&) override {}  // the mouse cannot drag a form

@@ -94,7 +94,7 @@ void TerminalHost::forget(FormWindow& w) { std::erase(shownOrder_, &w); }
 void TerminalHost::activateTop() {
   for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it) {
     if ((*it)->isShown()) {
-      (*it)->bringToFront();
+      (*it)->activate();
       return;
     }
   }
@@ -118,6 +118,7 @@ void TerminalHost::show(Form& form) {
   if (first) {
     app_->terminalReady();
     checkSize();
+    w.updateTerminalNow();  // the first frame complete at once, focus included
   }
 }
 
