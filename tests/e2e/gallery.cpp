@@ -67,6 +67,8 @@ class Gallery final : public Form {
     add(make("Command1", 0, Kind::Button, {15, 34, 3, 12}, 10, "&1 Modal"));
     add(make("Command1", 1, Kind::Button, {15, 47, 3, 12}, 11, "&Toggle"));
     add(make("Command1", 2, Kind::Button, {15, 60, 3, 12}, 12, "e&Xit"));
+    add(make("Command1", 3, Kind::Button, {17, 34, 3, 12}, 13, "&Save"));
+    add(make("Command1", 4, Kind::Button, {17, 47, 3, 12}, 14, "&Ask"));
     add(make("Log", -1, Kind::DataLabel, {21, 1, 1, 76}, -1, "ready"));
     add(make("Focus", -1, Kind::DataLabel, {20, 34, 1, 44}, -1, ""));
   }
@@ -88,6 +90,19 @@ class Gallery final : public Form {
     }
     if (c.is("Command1", 2)) {
       host_.quit();
+      return;
+    }
+    if (c.is("Command1", 3)) {
+      quorva::ui::FileRequest request;
+      request.fileName = "NEW.RST";
+      request.pattern = "*.RST";
+      request.title = "Save Report";
+      auto choice = host_.fileSave(request);
+      log(choice ? "File " + choice->directory + " " + choice->fileName : "File cancelled");
+      return;
+    }
+    if (c.is("Command1", 4)) {
+      log(host_.ask("Proceed?", quorva::ui::Title::of("Question")) ? "Answer yes" : "Answer no");
       return;
     }
     std::string detail;

@@ -1,6 +1,8 @@
 """The terminal view of the forms, on a form with one control of every kind (gallery.cpp): what
 the user does reaches the form's logic, and what the logic sets reaches the screen."""
 import os
+import shutil
+import tempfile
 import time
 import unittest
 
@@ -16,7 +18,10 @@ def gallery():
 
 class Controls(unittest.TestCase):
     def setUp(self):
-        self.t = TmuxDriver([gallery()]).start()
+        self.dir = tempfile.mkdtemp(prefix="quorva-view-")
+        self.addCleanup(shutil.rmtree, self.dir, True)
+        os.mkdir(os.path.join(self.dir, "reports"))
+        self.t = TmuxDriver([gallery()], cwd=self.dir).start()
         self.addCleanup(self.t.close)
         self.wait("ready")
         self.wait("GotFocus Text1")
@@ -128,6 +133,31 @@ class Controls(unittest.TestCase):
         self.wait("[ ] Check")
         self.t.keys("M-x")
         self.assertEqual(self.t.wait_exit(timeout=TIMEOUT), 0)
+
+    def test_questions_answer_on_alt_letters_enter_and_escape(self):
+        self.t.keys("M-a")
+        self.wait("Proceed?")
+        self.t.type("y")  # a plain letter is no answer
+        time.sleep(0.3)
+        self.assertIn("Proceed?", self.t.text())
+        self.t.keys("M-y")
+        self.wait("Answer yes")
+        self.t.keys("M-a")
+        self.wait("Proceed?")
+        self.t.keys("Escape")
+        self.wait("Answer no")
+
+    def test_the_save_dialog_returns_the_typed_name_and_the_directory(self):
+        self.t.keys("M-s")
+        self.wait("Save Report")
+        self.wait("NEW.RST")  # the suggested name
+        self.t.type("reports/MINE.RST")  # replaces it; a directory part is followed
+        self.t.keys("Enter")
+        self.wait("File %s MINE.RST" % os.path.join(os.path.realpath(self.dir), "reports"))
+        self.t.keys("M-s")
+        self.wait("Save Report")
+        self.t.keys("Escape")
+        self.wait("File cancelled")
 
 
 if __name__ == "__main__":

@@ -34,28 +34,56 @@ finalcut::FLineEdit* nameBox(finalcut::FFileDialog& d) {
   return nullptr;
 }
 
-// The name box of the open file dialog while it still holds the text it opened with.
-finalcut::FLineEdit* untouchedNameBox = nullptr;
+// The file dialog on the screen, its name box, and whether the box still holds the text it
+// opened with.
+struct OpenFileDialog {
+  finalcut::FFileDialog* dialog = nullptr;
+  finalcut::FLineEdit* box = nullptr;
+  bool untouched = false;
+};
+OpenFileDialog openDialog;
 
-class UntouchedNameBox {
+class FileDialogOnScreen {
  public:
-  explicit UntouchedNameBox(finalcut::FLineEdit* box) : previous_(std::exchange(untouchedNameBox, box)) {}
-  ~UntouchedNameBox() { untouchedNameBox = previous_; }
-  UntouchedNameBox(const UntouchedNameBox&) = delete;
-  UntouchedNameBox& operator=(const UntouchedNameBox&) = delete;
+  FileDialogOnScreen(finalcut::FFileDialog& d, finalcut::FLineEdit* box)
+      : previous_(std::exchange(openDialog, OpenFileDialog{&d, box, true})) {}
+  ~FileDialogOnScreen() { openDialog = previous_; }
+  FileDialogOnScreen(const FileDialogOnScreen&) = delete;
+  FileDialogOnScreen& operator=(const FileDialogOnScreen&) = delete;
 
  private:
-  finalcut::FLineEdit* previous_;
+  OpenFileDialog previous_;
 };
+
+// The dialog's own choose button ("&Open" or "&Save").
+finalcut::FButton* chooseButton(finalcut::FFileDialog& d) {
+  for (auto* child : d.getChildren()) {
+    auto* button = dynamic_cast<finalcut::FButton*>(child);
+    if (button != nullptr && button->getText() != FString{"&Cancel"}) return button;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
-void beforeKey(finalcut::FWidget* keyboardWidget, finalcut::FKey key) {
-  if (untouchedNameBox == nullptr || keyboardWidget != untouchedNameBox) return;
+bool beforeKey(finalcut::FWidget* keyboardWidget, finalcut::FKey key) {
+  if (openDialog.box == nullptr || keyboardWidget != openDialog.box) return false;
   const auto k = static_cast<std::uint32_t>(key);
   const bool character = k >= 0x20 && k != 0x7F && k < 0x110000;
-  if (character) untouchedNameBox->clear();
-  if (character || key != finalcut::FKey::Tab) untouchedNameBox = nullptr;  // any other edit keeps the text
+  if (character && openDialog.untouched) openDialog.box->clear();
+  if (key != finalcut::FKey::Tab) openDialog.untouched = false;  // any edit keeps the text
+  if (!finalcut::isEnterKey(key)) return false;
+  const std::string typed = trim(fromScreen(openDialog.box->getText()));
+  if (typed.find('/') == std::string::npos || typed.find_first_of("*?") != std::string::npos) return false;
+  const FileChoice choice = choiceOf(openDialog.dialog->getPath().toString(), typed);
+  std::error_code ec;
+  if (choice.fileName.empty() || !fs::is_directory(choice.directory, ec) ||
+      fs::is_directory(fs::path(choice.directory) / choice.fileName, ec))
+    return false;  // a directory: FINAL CUT enters it
+  finalcut::FButton* choose = chooseButton(*openDialog.dialog);
+  if (choose == nullptr) return false;
+  choose->emitCallback("clicked");
+  return true;
 }
 
 std::string caseBlindPattern(std::string_view pattern) {
@@ -141,7 +169,7 @@ std::optional<FileChoice> fileDialog(finalcut::FWidget* parent, const FileReques
     d.setTitlebarButtonVisibility(false);
     finalcut::FLineEdit* box = nameBox(d);
     if (box != nullptr) box->setText(screenText(name.empty() ? pattern : name));
-    const UntouchedNameBox untouched(box);
+    const FileDialogOnScreen onScreen(d, box);
     if (d.exec() != finalcut::FDialog::ResultCode::Accept) return std::nullopt;
     const std::string shown = d.getPath().toString();
     const std::string typed = trim(box != nullptr ? fromScreen(box->getText()) : d.getSelectedFile().toString());

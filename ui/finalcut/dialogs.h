@@ -23,10 +23,11 @@ bool messageBox(finalcut::FWidget* parent, std::string_view text, const Title& t
 // name with '*' or '?' opens it again with that pattern.
 std::optional<FileChoice> fileDialog(finalcut::FWidget* parent, const FileRequest& request, bool save);
 
-// Called for every key before the widget sees it: the first character typed into a file dialog's
-// name box replaces the name or pattern it opened with (as if that text were selected), instead
-// of being appended to it.
-void beforeKey(finalcut::FWidget* keyboardWidget, finalcut::FKey key);
+// Called for every key before the widget sees it; returns true when it took the key.  In a file
+// dialog's name box the first character typed replaces the name or pattern the dialog opened with
+// (as if that text were selected), and Enter on a name inside another directory ("reports/A.RST")
+// chooses it, where FINAL CUT would try to enter it as a directory.
+bool beforeKey(finalcut::FWidget* keyboardWidget, finalcut::FKey key);
 
 // --- rules of the dialogs, kept apart for their tests ---
 

@@ -278,7 +278,7 @@ void TerminalHost::keyPressed() {
   }
   finalcut::FWidget* w = finalcut::FApplication::getKeyboardWidget();
   if (w == nullptr || !mayReceive(w)) return;
-  beforeKey(w, key);
+  if (beforeKey(w, key)) return;
   if (auto code = keyPressCode(key)) {
     if (!formKeyPress(w, *code)) return;
     w = finalcut::FApplication::getKeyboardWidget();
@@ -289,7 +289,7 @@ void TerminalHost::keyPressed() {
   finalcut::FKeyEvent press{finalcut::Event::KeyPress, key};
   finalcut::FApplication::sendEvent(w, &press);
   if (down.isAccepted() || press.isAccepted()) return;
-  if (isAltCharacter(key)) runAltAccelerator(key);
+  if (isAltCharacter(key)) runAltAccelerator(w, key);
 }
 
 void TerminalHost::escapePressed() {
@@ -303,10 +303,14 @@ void TerminalHost::escapePressed() {
   finalcut::FApplication::sendEvent(w, &press);
 }
 
-// Alt+letter or Alt+digit fires the accelerator of the active window, FINAL CUT's own dialogs
-// included.  Plain letters never come here, and neither does FINAL CUT's window switching.
-void TerminalHost::runAltAccelerator(FKey key) {
-  finalcut::FWidget* window = finalcut::FWidget::getActiveWindow();
+// Alt+letter or Alt+digit fires the accelerator of the window the user types in, FINAL CUT's own
+// dialogs included.  Plain letters never come here, and neither does FINAL CUT's window switching.
+// (The window of the keyboard's widget, not FINAL CUT's active window: that one still names a
+// message box for a moment after the box is gone.)
+void TerminalHost::runAltAccelerator(finalcut::FWidget* keyboardWidget, FKey key) {
+  finalcut::FWidget* window =
+      keyboardWidget->isWindowWidget() ? keyboardWidget : finalcut::FWindow::getWindowWidget(keyboardWidget);
+  if (window == nullptr) window = finalcut::FWidget::getActiveWindow();
   if (window == nullptr) return;
   for (const auto& accel : window->getAcceleratorList()) {
     if (accel.key != key) continue;

@@ -65,7 +65,7 @@ class TerminalHost final : public Host, public EventSink, public LoopHooks {
   bool mayReceive(finalcut::FWidget* w) const;
   // Runs the focused control's KeyPress; false when the form discarded the key.
   bool formKeyPress(finalcut::FWidget* w, char32_t key);
-  void runAltAccelerator(finalcut::FKey key);
+  void runAltAccelerator(finalcut::FWidget* keyboardWidget, finalcut::FKey key);
   void afterEvent();
   bool syncAll();
   void forget(FormWindow& w);
