@@ -1,9 +1,10 @@
 """The main window, league loading and the team picker in a real terminal (tmux, 80 x 25)."""
 import os
 import signal
+import subprocess
 import unittest
 
-from quorva_e2e import Editor, screen_colour
+from quorva_e2e import Editor, binary, screen_colour
 
 DISABLED_FG = screen_colour(8)  # dark grey captions: the theme's disabled buttons
 BLUE = screen_colour(1)
@@ -86,8 +87,9 @@ class MainWindow(unittest.TestCase):
                 e.wait_cell(caption, disabled)
 
     def test_a_missing_player_file_is_reported_and_no_league_is_loaded(self):
-        with Editor(args=["DEMO.LGE"]) as e:
-            os.remove(e.path("DEMO.PYR"))
+        editor = Editor(args=["DEMO.LGE"])
+        os.remove(editor.path("DEMO.PYR"))
+        with editor as e:
             e.wait_for("Cannot open")
             self.assertIn("DEMO.PYR", e.text())
             e.keys("Enter")
@@ -138,6 +140,23 @@ class TeamPicker(unittest.TestCase):
             e.wait_gone("Select Team")
             # FIXME: the roster editor is not on this branch yet; the shell says so.
             e.wait_for("roster editor")
+
+
+class TextOnScreen(unittest.TestCase):
+    def test_team_names_show_in_code_page_437_whatever_the_locale(self):
+        editor = Editor(args=["DEMO.LGE"], env={"LANG": "C", "LC_ALL": "POSIX"})
+        # Team 1's name becomes "K", o-umlaut (0x94), "ln", a control byte 0x01, NUL.
+        out = subprocess.run([binary(), "teams", editor.path("DEMO.LGE")], check=True, capture_output=True,
+                             text=True).stdout
+        position = int(out.splitlines()[0].split("\t")[1])  # byte position from 1
+        with open(editor.path("DEMO.LGE"), "r+b") as f:
+            f.seek(position - 1 + 38)
+            f.write(b"K\x94ln\x01\x00")
+        with editor as e:
+            e.wait_for("Current League File")
+            self.assertTrue(e.screen()[0].startswith("\u2554\u2550"))  # line drawing, not ASCII
+            e.keys("M-e")
+            e.wait_for("K\u00f6ln\u263a")  # the control byte shows as its glyph
 
 
 class Ending(unittest.TestCase):
