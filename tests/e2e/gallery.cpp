@@ -1,6 +1,7 @@
 // A form with one control of every kind, for the end-to-end tests of the terminal view: each
 // event the form hears is written into its Log label ("Click Command1(0)", "Change Text1 ab"),
 // so a test sees on the screen what reached the logic.
+#include <memory>
 #include <string>
 
 #include "ui/finalcut/terminal_host.h"
@@ -39,6 +40,26 @@ class Modal final : public Form {
   quorva::ui::Host& host_;
 };
 
+class Gallery;
+
+// A second full-screen form: the gallery hides itself and shows a fresh one; its "&Back" unloads
+// it from its own handler and shows the gallery again (the roster editor's way in and out).
+class Second final : public Form {
+ public:
+  Second(quorva::ui::Host& host, Form& back) : Form("Second", "Second Screen", {0, 0, 25, 80}), host_(host), back_(back) {
+    add(make("Back", -1, Kind::Button, {10, 30, 3, 16}, 0, "&Back"));
+    add(make("Note", -1, Kind::DataLabel, {5, 30, 1, 30}, -1, "on the second screen"));
+  }
+  void onClick(Control&) override {
+    host_.unload(*this);
+    host_.show(back_);
+  }
+
+ private:
+  quorva::ui::Host& host_;
+  Form& back_;
+};
+
 class Gallery final : public Form {
  public:
   explicit Gallery(quorva::ui::Host& host) : Form("Gallery", " Gallery", {0, 0, 25, 80}), host_(host), modal_(host) {
@@ -69,6 +90,7 @@ class Gallery final : public Form {
     add(make("Command1", 2, Kind::Button, {15, 60, 3, 12}, 12, "e&Xit"));
     add(make("Command1", 3, Kind::Button, {17, 34, 3, 12}, 13, "&Save"));
     add(make("Command1", 4, Kind::Button, {17, 47, 3, 12}, 14, "&Ask"));
+    add(make("Command1", 5, Kind::Button, {17, 60, 3, 12}, 15, "&Go"));
     add(make("Log", -1, Kind::DataLabel, {21, 1, 1, 76}, -1, "ready"));
     add(make("Focus", -1, Kind::DataLabel, {20, 34, 1, 44}, -1, ""));
   }
@@ -99,6 +121,13 @@ class Gallery final : public Form {
       request.title = "Save Report";
       auto choice = host_.fileSave(request);
       log(choice ? "File " + choice->directory + " " + choice->fileName : "File cancelled");
+      return;
+    }
+    if (c.is("Command1", 5)) {
+      second_ = std::make_unique<Second>(host_, *this);  // the last one was unloaded by its Back
+      host_.hide(*this);
+      host_.show(*second_);
+      log("Went " + std::to_string(++trips));
       return;
     }
     if (c.is("Command1", 4)) {
@@ -145,6 +174,8 @@ class Gallery final : public Form {
   void log(const std::string& text) { control("Log").caption = text; }
   quorva::ui::Host& host_;
   Modal modal_;
+  std::unique_ptr<Second> second_;
+  int trips = 0;
 };
 
 }  // namespace

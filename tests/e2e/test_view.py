@@ -134,6 +134,20 @@ class Controls(unittest.TestCase):
         self.t.keys("M-x")
         self.assertEqual(self.t.wait_exit(timeout=TIMEOUT), 0)
 
+    def test_a_full_screen_form_replaces_the_form_and_goes_away_again(self):
+        for trip in (1, 2):
+            self.t.keys("M-g")
+            self.wait("Second Screen")
+            self.wait("on the second screen")
+            self.assertNotIn("Alpha", self.t.text())
+            self.t.keys("M-b")  # unloads the second form from its own handler
+            self.t.wait_for("Second Screen", gone=True, timeout=TIMEOUT)
+            self.wait("Went %d" % trip)
+            for text in ("Alpha", "Team A", "Line 1", "Colour", "Toggle"):
+                self.assertIn(text, self.t.text())
+        self.t.keys("M-x")
+        self.assertEqual(self.t.wait_exit(timeout=TIMEOUT), 0)
+
     def test_questions_answer_on_alt_letters_enter_and_escape(self):
         self.t.keys("M-a")
         self.wait("Proceed?")

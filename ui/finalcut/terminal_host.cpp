@@ -102,18 +102,27 @@ void TerminalHost::activateTop() {
 
 finalcut::FWidget* TerminalHost::dialogParent() { return main_.get(); }
 
+bool TerminalHost::coveredByAnother(const FormWindow& w) const {
+  auto it = std::find(shownOrder_.begin(), shownOrder_.end(), &w);
+  if (it == shownOrder_.end()) return false;
+  return std::any_of(std::next(it), shownOrder_.end(), [](const FormWindow* above) { return above->isShown(); });
+}
+
 void TerminalHost::show(Form& form) {
   Busy busy(busy_);
   const bool first = !main_;
   FormWindow& w = windowFor(form);
   w.sync();
+  const bool covered = coveredByAnother(w);
   forget(w);
   shownOrder_.push_back(&w);
   if (w.isModal()) w.unsetModal();
-  if (w.isShown()) {
+  if (!w.isShown()) {
+    w.show();
+  } else if (covered) {
     w.bringToFront();
   } else {
-    w.show();
+    w.activate();  // already in front: raising it would send all of it to the terminal again
   }
   if (first) {
     app_->terminalReady();

@@ -70,6 +70,7 @@ class TerminalHost final : public Host, public EventSink, public LoopHooks {
   bool syncAll();
   void forget(FormWindow& w);
   void activateTop();
+  bool coveredByAnother(const FormWindow& w) const;
   void checkSize();
   finalcut::FWidget* dialogParent();
 
