@@ -194,12 +194,34 @@ TEST_F(MainMenu, ALeagueThatCannotBeLoadedIsReportedAndLeavesNoLeague) {
   }
 }
 
+// Root may write any file: the load runs as an ordinary user then, as the program's users do.
+class AsOrdinaryUser {
+ public:
+  AsOrdinaryUser() : wasRoot_(::geteuid() == 0) {
+    if (wasRoot_ && ::seteuid(65534) != 0) throw std::runtime_error("seteuid failed");
+  }
+  ~AsOrdinaryUser() {
+    if (wasRoot_) (void)::seteuid(0);
+  }
+  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+ private:
+  bool wasRoot_;
+};
+
 TEST_F(MainMenu, AReadOnlyLeagueIsReported) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+  namespace fs = std::filesystem;
   writeLeague("RO.LGE", {"Atlanta"});
-  std::filesystem::permissions(dir / "RO.LGE", std::filesystem::perms::owner_read);
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(dir / "RO.LGE", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir / "RO.PYR", fs::perms::all);
   answer("RO.LGE");
-  clickLoad();
+  {
+    AsOrdinaryUser user;
+    clickLoad();
+  }
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_NE(host.messages[0].text.find(full("RO.LGE")), std::string::npos) << host.messages[0].text;
   EXPECT_EQ(title(), NoLeague);
