@@ -89,7 +89,10 @@ FormWindow* TerminalHost::windowOf(const finalcut::FWidget* w) {
   return nullptr;
 }
 
-void TerminalHost::forget(FormWindow& w) { std::erase(shownOrder_, &w); }
+void TerminalHost::forget(FormWindow& w) {
+  std::erase(shownOrder_, &w);
+  lastFocus_ = nullptr;  // windows come and go: the next idle pass looks at the focus again
+}
 
 void TerminalHost::activateTop() {
   for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it) {
@@ -330,8 +333,15 @@ void TerminalHost::runAltAccelerator(finalcut::FWidget* keyboardWidget, FKey key
 }
 
 void TerminalHost::idle() {
-  if (busy_ == 0) unloaded_.clear();  // no handler of theirs is running now
-  if (scanning_) return;
+  if (busy_ == 0 && !unloaded_.empty()) {
+    unloaded_.clear();  // no handler of theirs is running now
+    lastFocus_ = nullptr;  // a new widget may take a freed one's address
+  }
+  // Every loop pass comes here (every few milliseconds when idle): look at the forms only when
+  // the focus moved.
+  finalcut::FWidget* focus = finalcut::FWidget::getFocusWidget();
+  if (focus == lastFocus_ || scanning_) return;
+  lastFocus_ = focus;
   scanning_ = true;
   if (main_ && main_->isShown()) main_->scanFocus();
   for (auto& [form, window] : windows_)

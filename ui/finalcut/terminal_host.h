@@ -82,6 +82,7 @@ class TerminalHost final : public Host, public EventSink, public LoopHooks {
   std::unique_ptr<SizeNotice> notice_;
   int busy_ = 0;  // handlers and nested loops running
   bool scanning_ = false;
+  const finalcut::FWidget* lastFocus_ = nullptr;  // the focus the last idle pass saw
 };
 
 }  // namespace quorva::ui::view
