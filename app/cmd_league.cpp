@@ -19,16 +19,13 @@ namespace {
 
 int listTeams(const std::string& leagueFile) {
   RecordFile file(leagueFile, Access::ReadOnly);
-  const std::string bytes = file.readAll();
-  const MarkerScan scan = scanMarkers(bytes);
+  const MarkerScan scan = scanFile(file);
   std::string out;
   for (int i = 1; i <= scan.result.teamCount; ++i) {
     const auto pos = scan.table[static_cast<std::size_t>(i)];
-    // The name field lies inside the record; a record cut short by the end of the file reads as NULs.
+    // A record cut short by the end of the file reads as NULs past it.
     TeamRecord rec;
-    const auto start = static_cast<std::size_t>(pos - 1);
-    for (std::size_t k = 0; k < TeamRecord::Size && start + k < bytes.size(); ++k)
-      rec.setU8(k, static_cast<std::uint8_t>(bytes[start + k]));
+    file.readAt(pos - 1, rec.bytes());
     out += std::to_string(i) + "\t" + std::to_string(pos) + "\t" +
            toTerminal(FieldText(rec.field(TeamRecord::Name))) + "\n";
   }

@@ -46,6 +46,26 @@ struct MarkerScan {
 };
 MarkerScan scanMarkers(std::string_view bytes, const ScanProgress& progress = {});
 
+// The scan of a whole file, read piece by piece through one buffer.
+MarkerScan scanFile(const RecordFile& file, const ScanProgress& progress = {});
+
+// The same scan fed piece by piece: window() takes consecutive stretches of the file (each may
+// repeat up to three bytes of the one before, so that a marker across two pieces is seen whole).
+class MarkerScanner {
+ public:
+  MarkerScanner(long long length, const ScanProgress& progress);
+  // bytes start at file offset `offset` (from 0).
+  void window(std::string_view bytes, std::int64_t offset);
+  MarkerScan finish();
+
+ private:
+  void reportUpTo(long long position);
+  long long length_;
+  const ScanProgress& progress_;
+  long long reported_ = 0;
+  MarkerScan scan_;
+};
+
 class League {
  public:
   League() = default;

@@ -1,9 +1,12 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "league/builder.h"
 #include "league/error.h"
@@ -142,6 +145,26 @@ TEST(LeagueFiles, RecordPastTheEndReadsIncompleteAndIsNeverWritten) {
   EXPECT_EQ(readFileBytes(dir / "S.PYR"), std::string(60, 'p'));
 }
 
+TEST(LeagueFiles, ScanOfTheFileFindsMarkersAcrossItsReadPieces) {
+  TempDir dir;
+  std::string bytes((3u << 20) + 123, '\0');
+  // Markers straddling the 1 MiB pieces the file is read in, one at each possible split.
+  const std::size_t piece = 1u << 20;
+  const std::vector<std::size_t> at{piece - 3, 2 * piece - 2, 3 * piece - 1, 3 * piece + 100};
+  for (auto off : at) bytes.replace(off, 4, "T00:");
+  writeFileBytes(dir / "BIG.LGE", bytes);
+  writeFileBytes(dir / "BIG.PYR", "");
+  League league;
+  league.OpenLeague(dir / "BIG.LGE");
+  std::vector<long long> steps;
+  const auto result = league.ScanTeams({nullptr, [&](long long v) { steps.push_back(v); }});
+  ASSERT_EQ(result.teamCount, 4);
+  for (std::size_t k = 0; k < at.size(); ++k) EXPECT_EQ(league.TeamTable[k + 1], static_cast<std::int64_t>(at[k]) - 4);
+  ASSERT_EQ(steps.size(), bytes.size() / 100);
+  EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+  EXPECT_EQ(steps.back(), static_cast<long long>(bytes.size() / 100));
+}
+
 TEST(LeagueFiles, OpenErrorsNameTheFileAndLeaveNothingOpen) {
   TempDir dir;
   threeTeams().write(dir / "L.LGE");
@@ -159,21 +182,40 @@ TEST(LeagueFiles, OpenErrorsNameTheFileAndLeaveNothingOpen) {
   EXPECT_FALSE(league.isOpen());
 }
 
+// Runs the check as the user "nobody" when the test runs as root (root may write a read-only
+// file); returns whether it passed.
+template <typename Check>
+bool asOrdinaryUser(Check check) {
+  if (!runningAsRoot()) return check();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    ::_exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(LeagueFiles, ReadOnlyLeagueIsRefusedForEditing) {
-  if (runningAsRoot()) GTEST_SKIP() << "root may write a read-only file";
   TempDir dir;
+  ::chmod(dir.path().c_str(), 0755);
   threeTeams().write(dir / "L.LGE");
   ::chmod((dir / "L.LGE").c_str(), 0444);
-  League league;
-  try {
-    league.OpenLeague(dir / "L.LGE");
-    FAIL() << "opened a read-only league for writing";
-  } catch (const LeagueError& e) {
-    EXPECT_NE(std::string(e.what()).find("L.LGE"), std::string::npos) << e.what();
-  }
-  EXPECT_FALSE(league.isOpen());
-  league.OpenLeague(dir / "L.LGE", Access::ReadOnly);  // reports may still read it
-  EXPECT_EQ(league.ScanTeams().teamCount, 3);
+  ::chmod((dir / "L.PYR").c_str(), 0444);
+  EXPECT_TRUE(asOrdinaryUser([&] {
+    League league;
+    try {
+      league.OpenLeague(dir / "L.LGE");
+      return false;  // opened a read-only league for writing
+    } catch (const LeagueError& e) {
+      const std::string what = e.what();
+      if (what.find("L.LGE") == std::string::npos || what.find("writ") == std::string::npos) return false;
+    }
+    if (league.isOpen()) return false;
+    league.OpenLeague(dir / "L.LGE", Access::ReadOnly);  // reports may still read it
+    return league.ScanTeams().teamCount == 3;
+  }));
 }
 
 TEST(RosterFileAccess, ReadsWritesAndGrowsOnlyWhenAllowed) {
