@@ -38,7 +38,8 @@ void Players::report(std::string_view text) { host_.message(text, SystemMessage)
 
 void Players::onLoad() {
   opened_ = false;
-  try {
+  std::string problem;  // shown once the progress window is gone
+  {
     ProgressShown shown(screens_.progress());
     ProgressWindow& progress = screens_.progress();
     progress.setMaximum(RosterSlots);
@@ -48,24 +49,32 @@ void Players::onLoad() {
     position.items.clear();
     for (const auto& p : PositionTable) position.items.emplace_back(p.abbreviation);
 
-    const bool complete = league().ReadTeam(state_.CurrentTeam);
-    title = rosterTitle(league().TeamBuffer);
-    if (!complete) {
-      report("The record of team " + std::to_string(state_.CurrentTeam) + " runs past the end of " +
-             league().leagueFileName().string() +
-             "; the league file is damaged and the team cannot be edited.");
-      return;
+    try {
+      const bool complete = league().ReadTeam(state_.CurrentTeam);
+      title = rosterTitle(league().TeamBuffer);
+      if (complete) {
+        fillRoster(&progress);
+      } else {
+        problem = "The record of team " + std::to_string(state_.CurrentTeam) + " runs past the end of " +
+                  league().leagueFileName().string() +
+                  "; the league file is damaged and the team cannot be edited.";
+      }
+    } catch (const LeagueError& e) {
+      problem = e.what();
     }
-    fillRoster(&progress);
-  } catch (const LeagueError& e) {
-    report(e.what());
+  }
+  if (!problem.empty()) {
+    report(problem);
     return;
   }
   opened_ = true;
 
-  ui::Control& list = control("List1");
-  list.listIndex = 0;
-  selectSlot(1);
+  control("List1").listIndex = 0;
+  try {
+    selectSlot(1);
+  } catch (const LeagueError& e) {
+    report(e.what());
+  }
   enterAndLeave(box(1));
   enterAndLeave(box(9));
 }

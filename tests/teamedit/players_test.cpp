@@ -9,10 +9,7 @@ TEST_F(PlayersTest, OpeningReadsTheRosterWithTheProgressWindowAndSelectsSlotOne)
   open(smallLeague());
   ASSERT_TRUE(players->opened());
   const FakeProgress& progress = screens.progressWindow;
-  EXPECT_EQ(progress.opens, 1);
-  EXPECT_EQ(progress.closes, 1);
-  EXPECT_EQ(progress.maximum, 45);
-  EXPECT_EQ(progress.minimum, 1);
+  EXPECT_EQ(progress.calls, (std::vector<std::string>{"open", "max 45", "min 1", "close"}));
   ASSERT_EQ(progress.values.size(), 45u);
   EXPECT_EQ(progress.values.front(), 1);
   EXPECT_EQ(progress.values.back(), 45);
@@ -261,6 +258,9 @@ TEST_F(PlayersTest, ATeamRecordPastTheEndOfTheLeagueFileIsNotOpened) {
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_NE(host.messages[0].text.find("runs past the end of"), std::string::npos);
   EXPECT_EQ(screens.progressWindow.closes, 1);
+  EXPECT_TRUE(c("List1").items.empty());
+  host.click(*players, c("Command1"));  // refused: nothing to save
+  EXPECT_EQ(leagueBytes(), bytes);
 }
 
 }  // namespace
