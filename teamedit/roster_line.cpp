@@ -8,12 +8,12 @@
 namespace quorva::teamedit {
 
 std::string rosterLine(std::string_view firstName, std::string_view lastName, std::int16_t positionCode) {
-  std::string line(RosterLineWidth, ' ');
+  std::string line(RosterListWidth, ' ');
   const std::string name = std::string(firstName) + " " + std::string(lastName);
   std::copy_n(name.begin(), std::min(name.size(), line.size()), line.begin());
 
   const std::string position = "(" + std::string(PositionName(positionCode).value_or("")) + ")";
-  const std::size_t from = RosterPositionColumn - 1;
+  const std::size_t from = RosterListPositionColumn - 1;
   std::copy_n(position.begin(), std::min(position.size(), line.size() - from),
               line.begin() + static_cast<long>(from));
   return toTerminal(line);

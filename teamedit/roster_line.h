@@ -12,9 +12,9 @@ namespace quorva::teamedit {
 inline constexpr std::string_view EmptySlotText = "EMPTY ROSTER SLOT";
 
 // Width of an occupied slot's line, in characters.
-inline constexpr std::size_t RosterLineWidth = 30;
+inline constexpr std::size_t RosterListWidth = 30;
 // Column (from 1) where the position text is written over the name.
-inline constexpr std::size_t RosterPositionColumn = 20;
+inline constexpr std::size_t RosterListPositionColumn = 20;
 
 // An occupied slot's line: 30 characters; the first name, a blank and the last name from
 // column 1 (cut at column 30), then "(" + abbreviation + ")" written from column 20 over
