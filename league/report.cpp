@@ -25,7 +25,10 @@ void writeReportFile(const std::filesystem::path& target, const ReportLines& lin
   const std::string bytes = reportBytes(lines);
   auto dir = target.parent_path();
   if (dir.empty()) dir = ".";
-  std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string hidden = ".";
+  hidden += target.filename().string();
+  hidden += ".XXXXXX";
+  std::string tmpl = (dir / hidden).string();
   const int fd = ::mkstemp(tmpl.data());
   if (fd < 0) throw LeagueError("Cannot write " + target.string() + ": " + std::strerror(errno));
   auto failWith = [&](int err) {
