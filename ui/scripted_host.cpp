@@ -81,7 +81,11 @@ void ScriptedHost::click(Form& form, Control& c) {
   if (!c.enabled || !c.visible) throw std::logic_error("click on a control the user cannot reach: " + c.name);
   if (c.tabOrder >= 0) focus(form, c);
   if (c.kind == Kind::CheckBox) c.value = c.value ? 0 : 1;
-  if (c.kind == Kind::OptionButton) c.value = 1;
+  if (c.kind == Kind::OptionButton) {  // one chosen per frame (or per form)
+    for (auto& other : form.controls())
+      if (other.kind == Kind::OptionButton && other.frame == c.frame) other.value = 0;
+    c.value = 1;
+  }
   form.onClick(c);
   applyFocusRequest(form);
 }

@@ -30,7 +30,10 @@ class ScriptedHost : public Host {
   bool ask(std::string_view text, const Title& title) override;
   std::optional<FileChoice> fileOpen(const FileRequest& request) override;
   std::optional<FileChoice> fileSave(const FileRequest& request) override;
-  void refresh() override { ++refreshes; }
+  void refresh() override {
+    ++refreshes;
+    if (onRefresh) onRefresh();
+  }
   void bell() override { ++bells; }
   void quit() override { quitRequested = true; }
 
@@ -39,6 +42,8 @@ class ScriptedHost : public Host {
   std::deque<std::optional<FileChoice>> fileAnswers;  // for fileOpen/fileSave; nullopt = Cancel
   // Runs while a form of that name is shown modally; it should end by hiding the form.
   std::map<std::string, std::function<void(Form&)>> modalScripts;
+  // Runs at every refresh(), as the screen would be drawn then (e.g. to record a gauge).
+  std::function<void()> onRefresh;
 
   // --- what the test reads back ---
   std::vector<Shown> messages;            // message boxes and questions, in order
