@@ -21,10 +21,28 @@ void Shell::notAvailable(const std::string& screen) {
   host_.message("The " + screen + " is not available yet.", ui::Title::of("System Message"));
 }
 
-// FIXME: the roster editor (teamedit::Players) is not on this branch yet; its button says so.
-void Shell::openRosterEditor() { notAvailable("roster editor"); }
-// FIXME: the roster editor is not on this branch yet, so there is nothing to show again.
-void Shell::showRosterEditor() { showMainMenu(); }
+// Each "&Edit Team" opens a fresh editor, so every visit starts with a fresh list and slot 1.
+// When its opening fails (the reason already shown), the main menu stays.
+void Shell::openRosterEditor() {
+  auto editor = std::make_unique<teamedit::Players>(state_, host_, *this);
+  editor->onLoad();
+  if (!editor->opened()) {
+    showMainMenu();
+    return;
+  }
+  if (players_) host_.unload(*players_);  // nothing when its "e&Xit" unloaded it already
+  players_ = std::move(editor);
+  host_.hide(quorva_);
+  host_.show(*players_);
+}
+
+void Shell::showRosterEditor() {
+  if (players_) {
+    host_.show(*players_);
+  } else {
+    showMainMenu();
+  }
+}
 // FIXME: the screens below are built by later work; until then each says it is not available.
 void Shell::openRosterPrint() { notAvailable("roster print"); }
 void Shell::openTeamScout() { notAvailable("team scouting report"); }

@@ -10,6 +10,7 @@
 #include "shell/main_menu.h"
 #include "shell/plswait.h"
 #include "shell/screens.h"
+#include "teamedit/players.h"
 #include "ui/host.h"
 
 namespace quorva::shell {
@@ -27,6 +28,8 @@ class Shell final : public Screens {
   Quorva& mainMenu() { return quorva_; }
   Loadteam& picker() { return loadteam_; }
   Plswait& progressWindow() { return plswait_; }
+  // The roster editor of the last "&Edit Team", or nothing before the first one.
+  teamedit::Players* rosterEditor() { return players_.get(); }
 
   // --- Screens ---
   ProgressWindow& progress() override { return plswait_; }
@@ -50,6 +53,8 @@ class Shell final : public Screens {
   Plswait plswait_;
   Loadteam loadteam_;
   Quorva quorva_;
+  // Replaced by each opening; the previous one was unloaded by its "e&Xit".
+  std::unique_ptr<teamedit::Players> players_;
 };
 
 }  // namespace quorva::shell

@@ -138,8 +138,9 @@ class TeamPicker(unittest.TestCase):
             e.keys("Down")
             e.keys("Enter")  # Enter on a team acts as a double click: OK
             e.wait_gone("Select Team")
-            # FIXME: the roster editor is not on this branch yet; the shell says so.
-            e.wait_for("roster editor")
+            e.wait_for("Save Player")
+            self.assertIn(names[1], e.screen()[0])  # the roster editor's title: the second team
+            self.assertNotIn("eXit to DOS", e.text())  # the main menu is hidden
 
 
 class TextOnScreen(unittest.TestCase):
