@@ -47,10 +47,12 @@ class Gallery;
 class Second final : public Form {
  public:
   Second(quorva::ui::Host& host, Form& back) : Form("Second", "Second Screen", {0, 0, 25, 80}), host_(host), back_(back) {
-    add(make("Back", -1, Kind::Button, {10, 30, 3, 16}, 0, "&Back"));
+    add(make("Entry", -1, Kind::TextBox, {6, 30, 3, 16}, 0));  // has the focus when Back is pressed
+    add(make("Back", -1, Kind::Button, {10, 30, 3, 16}, 1, "&Back"));
     add(make("Note", -1, Kind::DataLabel, {5, 30, 1, 30}, -1, "on the second screen"));
   }
-  void onClick(Control&) override {
+  void onClick(Control& c) override {
+    if (!c.is("Back")) return;
     host_.unload(*this);
     host_.show(back_);
   }

@@ -48,7 +48,13 @@ FormWindow::FormWindow(Form& form, EventSink& sink, finalcut::FWidget* parent)
   for (Control* c : order) views_.push_back(makeControlView(*c, *this, cellOf(*c)));
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() {
+  // FINAL CUT's dialog part outlives these widgets, and deleting its window menu it hands the
+  // keyboard to the active window's focus widget: let that be none of the widgets going now.
+  setWindowFocusWidget(nullptr);
+  if (getActiveWindow() == this) unsetActiveWindow();
+  views_.clear();
+}
 
 void FormWindow::detach() {
   form_ = nullptr;
