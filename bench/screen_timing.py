@@ -25,7 +25,7 @@ from tmuxdrive import TmuxDriver  # noqa: E402
 RUNS = 21
 
 LOOP = r"""
-import json, subprocess, sys, time
+import json, os, subprocess, sys, time
 progs, runs, out = json.loads(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
 times = {p: [] for p in progs}
 for p in progs:                      # two runs to warm the caches first
@@ -36,8 +36,9 @@ for _ in range(runs):                # interleaved, so both see the same machine
         t0 = time.perf_counter()
         subprocess.run([p])
         times[p].append((time.perf_counter() - t0) * 1000)
-json.dump(times, open(out, "w"))
-print("TIMING-DONE")
+with open(out + ".part", "w") as f:
+    json.dump(times, f)
+os.rename(out + ".part", out)
 """
 
 
@@ -48,9 +49,14 @@ def first_frame(build):
         script = os.path.join(d, "loop.py")
         with open(script, "w") as f:
             f.write(LOOP)
-        with TmuxDriver(["python3", script, json.dumps(progs), str(RUNS), out], width=80, height=25) as t:
-            t.wait_for("TIMING-DONE", timeout=600)
-        times = json.load(open(out))
+        with TmuxDriver(["python3", script, json.dumps(progs), str(RUNS), out], width=80, height=25):
+            end = time.monotonic() + 600
+            while not os.path.exists(out):
+                if time.monotonic() > end:
+                    raise RuntimeError("the timing loop did not finish")
+                time.sleep(0.1)
+        with open(out) as f:
+            times = json.load(f)
     ours, bare = times[progs[0]], times[progs[1]]
     print("first frame, ms (median / min / max of %d runs)" % RUNS)
     print("  editor main window: %6.1f / %6.1f / %6.1f" % (statistics.median(ours), min(ours), max(ours)))
