@@ -69,6 +69,7 @@ class RosterEditor(unittest.TestCase):
             e.type("250")
             e.keys("M-s")  # leaving the box brings 250 down to 100; the save rebuilds the list
             e.wait_for((first + " Abcdefghijklm")[:19] + "(")
+            e.wait_for(r"SP │ ?100 ?│", regex=True)  # all three digits show in the four-cell box
             e.keys("M-x")
             e.wait_main_window()
             e.wait_gone("Save Player")
@@ -80,6 +81,15 @@ class RosterEditor(unittest.TestCase):
             expected[38:51] = b"Abcdefghijklm"
             base = (n - 1) * 51
             self.assertEqual(after.pyr, before.pyr[:base] + bytes(expected) + before.pyr[base + 51:])
+
+    def test_tall_buttons_wrap_their_captions(self):
+        with Editor(args=["DEMO.LGE"]) as e:
+            self.open_first_team(e)
+            rows = e.screen()
+            scout = next(r for r, line in enumerate(rows) if "Scout" in line and "Print" not in line)
+            col = rows[scout].index("Scout")
+            self.assertEqual(rows[scout + 1][col:col + 5], "Team ")
+            self.assertIn("Print", rows[scout + 1])
 
     def test_exit_returns_to_the_main_menu_without_saving(self):
         with Editor(args=["DEMO.LGE"]) as e:

@@ -98,6 +98,47 @@ void TextField::onKeyPress(finalcut::FKeyEvent* ev) {
   const bool function = ev->key() >= finalcut::FKey::F1 && ev->key() <= finalcut::FKey::F12;
   if (alt || function) return;  // not for a text field
   FLineEdit::onKeyPress(ev);
+  if (ev->isAccepted()) drawOwnWay();
+}
+
+void TextField::onMouseDown(finalcut::FMouseEvent* ev) {
+  FLineEdit::onMouseDown(ev);
+  drawOwnWay();
+}
+
+void TextField::onFocusIn(finalcut::FFocusEvent* ev) {
+  Coloured::onFocusIn(ev);
+  redraw();
+}
+
+void TextField::onFocusOut(finalcut::FFocusEvent* ev) {
+  Coloured::onFocusOut(ev);
+  redraw();
+}
+
+void TextField::drawOwnWay() {
+  draw();
+  forceTerminalUpdate();
+}
+
+void TextField::draw() {
+  const std::wstring content = getText().toWString();
+  // The line edit's own drawing puts a cursor that was never placed (or that a text set while
+  // hidden left past the end) after the text; its editing keys rely on that.
+  if (getCursorPosition() > content.size() && !isReadOnly()) setCursorPosition(content.size() + 1);
+  const std::size_t width = getWidth();
+  const std::size_t cursor = std::min(getCursorPosition(), content.size());
+  // A blank before the text while the text and the cursor fit beside it, as the line edit does.
+  const std::size_t pad = content.size() + 2 <= width ? 1 : 0;
+  const std::size_t cells = width - pad;
+  std::size_t offset = 0;
+  if (hasFocus() && cells > 0 && cursor >= cells) offset = cursor - cells + 1;
+  std::wstring shown(pad, L' ');
+  if (offset < content.size()) shown += content.substr(offset, cells);
+  shown.resize(width, L' ');
+  setColor(getForegroundColor(), getBackgroundColor());
+  print() << finalcut::FPoint{1, 1} << finalcut::FString{shown};
+  setCursorPos({static_cast<int>(pad + cursor - offset) + 1, 1});
 }
 
 // --- CommandButton ---------------------------------------------------------------------------
@@ -186,33 +227,43 @@ void CommandButton::draw() {
   }
   const std::size_t w = getWidth();
   const std::size_t h = getHeight();
-  const std::wstring text = caption_.substr(0, w);
-  const std::size_t left = (w - text.size()) / 2;
-  const std::size_t middle = (h - 1) / 2;
+  // A caption wider than the button is wrapped over its rows at blanks, as a tall button shows
+  // it; the lines sit in the middle, each one centred.
+  const std::vector<Line> lines =
+      caption_.size() <= w || h < 2 ? std::vector<Line>{{0, std::min(w, caption_.size())}} : wrap(caption_, w, h);
+  const std::size_t top = (h - std::min(h, lines.size())) / 2;
+  FPoint cursor{1, static_cast<int>(top) + 1};
   for (std::size_t y = 0; y < h; ++y) {
     setColor(fg, bg);
     print() << FPoint{1, static_cast<int>(y) + 1};
-    if (y != middle) {
+    if (y < top || y - top >= lines.size()) {
       print(FString{w, L' '});
       continue;
     }
+    const Line& line = lines[y - top];
+    const std::size_t left = (w - line.length) / 2;
     print(FString{left, L' '});
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = line.start; i < line.start + line.length; ++i) {
       const bool hot = i == hotkey_ && isEnabled();
       if (hot) {
         setColor(hasFocus() ? fg : wc->button_hotkey_fg, bg);
         setUnderline();
       }
-      print(text[i]);
+      print(caption_[i]);
       if (hot) {
         unsetUnderline();
         setColor(fg, bg);
       }
     }
-    print(FString{w - left - text.size(), L' '});
+    print(FString{w - left - line.length, L' '});
+    // The cursor rests on the caption (on its accelerator when it has one), where a user looks.
+    if (y == top || (hotkey_ >= line.start && hotkey_ < line.start + line.length))
+      cursor = FPoint{static_cast<int>(left + (hotkey_ >= line.start && hotkey_ < line.start + line.length
+                                                   ? hotkey_ - line.start
+                                                   : 0)) + 1,
+                      static_cast<int>(y) + 1};
   }
-  // The cursor rests on the caption, where a screen reader or a user looks for it.
-  setCursorPos(FPoint{static_cast<int>(left + (hotkey_ < text.size() ? hotkey_ : 0)) + 1, static_cast<int>(middle) + 1});
+  setCursorPos(cursor);
 }
 
 // --- BoxCells ----------------------------------------------------------------------------------

@@ -36,10 +36,21 @@ class Coloured : public Widget {
 // A one-line text field.  At its maximum length FINAL CUT's line edit takes every key that is not
 // one of its editing keys (and beeps), Alt combinations included; this one lets those go on to
 // the accelerators.
+// FINAL CUT's line edit also keeps a blank cell before the text and one after it for the cursor,
+// so a four-cell rating box would show " 100" as "00".  This one shows the text from its first
+// cell; it scrolls only while it has the focus and the cursor would leave the cells.
 class TextField final : public Coloured<finalcut::FLineEdit> {
  public:
   using Coloured::Coloured;
   void onKeyPress(finalcut::FKeyEvent* ev) override;
+  void onMouseDown(finalcut::FMouseEvent* ev) override;
+  void onFocusIn(finalcut::FFocusEvent* ev) override;
+  void onFocusOut(finalcut::FFocusEvent* ev) override;
+
+ private:
+  void draw() override;
+  // The line edit draws its own way after a key or a click; draw over it at once.
+  void drawOwnWay();
 };
 
 // Text in a box of cells, word-wrapped over its rows and cut at its width, left aligned.  With an
