@@ -4,7 +4,7 @@
 
 #include "league/builder.h"
 #include "league/text.h"
-#include "tests/shell/fake_screens.h"
+#include "tests/support/fake_screens.h"
 #include "tests/support/temp_dir.h"
 #include "ui/scripted_host.h"
 

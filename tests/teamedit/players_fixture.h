@@ -11,7 +11,7 @@
 #include "shell/app_state.h"
 #include "teamedit/players.h"
 #include "tests/support/temp_dir.h"
-#include "tests/teamedit/fake_screens.h"
+#include "tests/support/fake_screens.h"
 #include "ui/scripted_host.h"
 
 namespace quorva::test {

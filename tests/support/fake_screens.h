@@ -1,5 +1,5 @@
 #pragma once
-// A screen directory for the roster editor's tests: it records what was asked of it, and its
+// A screen directory for the screens' tests: it records what was asked of it, and its
 // progress window records every setting.
 #include <string>
 #include <vector>
