@@ -193,20 +193,15 @@ bool TerminalHost::ask(std::string_view text, const Title& title) {
   return yes;
 }
 
-std::optional<FileChoice> TerminalHost::fileOpen(const FileRequest& request) {
-  Busy busy(busy_);
-  syncAll();
-  if (dialogParent() == nullptr) return std::nullopt;
-  auto choice = fileDialog(dialogParent(), request, false);
-  activateTop();
-  return choice;
-}
+std::optional<FileChoice> TerminalHost::fileOpen(const FileRequest& request) { return askFile(request, false); }
 
-std::optional<FileChoice> TerminalHost::fileSave(const FileRequest& request) {
+std::optional<FileChoice> TerminalHost::fileSave(const FileRequest& request) { return askFile(request, true); }
+
+std::optional<FileChoice> TerminalHost::askFile(const FileRequest& request, bool save) {
   Busy busy(busy_);
   syncAll();
   if (dialogParent() == nullptr) return std::nullopt;
-  auto choice = fileDialog(dialogParent(), request, true);
+  auto choice = fileDialog(dialogParent(), request, save);
   activateTop();
   return choice;
 }

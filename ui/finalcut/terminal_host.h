@@ -51,6 +51,8 @@ class TerminalHost final : public Host, public EventSink, public LoopHooks {
   void quit() override;
 
  private:
+  // The open or save dialog, with the screen brought up to date before and the top form active after.
+  std::optional<FileChoice> askFile(const FileRequest& request, bool save);
   // --- EventSink ---
   void dispatch(FormWindow& window, const std::function<void(Form&)>& event) override;
   // --- LoopHooks ---
